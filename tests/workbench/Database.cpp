@@ -48,9 +48,36 @@ TEST(Database, APasswordIsNeverShown)
     const auto failed =
         workbench::Database::open(QStringLiteral("postgresql://ann:secret@host/db"), {});
     ASSERT_FALSE(failed.hasValue());
-    EXPECT_TRUE(failed.failure().text.contains(QStringLiteral("postgresql://ann@host/db")))
+    EXPECT_TRUE(failed.failure().text.contains(QStringLiteral("postgresql://***@host/db")))
         << failed.failure().text.toStdString();
-    EXPECT_FALSE(failed.failure().text.contains(QStringLiteral("secret")));
+    for (const char* url :
+         {"postgresql://ann:sec/ret@host/db", "postgresql://ann:a@secret@host/db",
+          "postgresql://ann:%zzsecret@host/db", "ann:secret@host", "mysql:///ann:secret@host",
+          "postgresql://host/db?password=secret", "host=h PASSWORD = secret", "x?pwd=secret&y"}) {
+        const auto other = workbench::Database::open(QString::fromUtf8(url), {});
+        ASSERT_FALSE(other.hasValue()) << url;
+        EXPECT_FALSE(other.failure().text.contains(QStringLiteral("secret"))) << url;
+        EXPECT_TRUE(other.failure().text.contains(QStringLiteral("***"))) << url;
+    }
+}
+
+TEST(Database, ADatabaseThatIsNotThereIsNotMade)
+{
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a b@c.db"));
+    const auto failed = workbench::Database::open(SpSqliteUrl(file), {});
+    ASSERT_FALSE(failed.hasValue());
+    EXPECT_EQ(failed.failure().text, QStringLiteral("there is no database ") + file);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST(Database, ATransitionIsFoundByItsEscapedTitleToo)
+{
+    const std::vector<SpTransition> all{transition("A", "b\nc", 1), transition("A", "d\ne", 2),
+                                        transition("A", "d\\u000ae", 3)};
+    EXPECT_EQ(findTransition(all, QStringLiteral("A/b\nc")).value().id, 1);
+    EXPECT_EQ(findTransition(all, QStringLiteral("A/b\\u000ac")).value().id, 1);
+    EXPECT_EQ(findTransition(all, QStringLiteral("A/d\\u000ae")).value().id, 3);
 }
 
 TEST(Database, ASaveOfAnOldVersionIsRefusedAndNamesWhoWasFaster)
